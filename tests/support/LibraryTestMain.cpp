@@ -1,0 +1,5 @@
+#include "tests/support/Test.h"
+
+int main(int argc, char** argv) {
+    return RunTests(argc, argv);
+}
