@@ -5,6 +5,8 @@
 #include <shellapi.h>
 #include <wininet.h>
 
+#include <algorithm>
+
 #include "attribute-editor/BuildSettings.h"
 #include "tests/support/Editor.h"
 #include "tests/support/StandIn.h"
@@ -132,6 +134,15 @@ TEST_CASE("the latest release is confirmed by its name, decoded line by line fro
     CHECK(Texts{message.icon, message.text} ==
           Texts{L"information", L"現在ご利用の Café %1\nedition は最新です。"});
     CHECK(box.IsClosed());
+}
+
+TEST_CASE_FIXTURE(AboutBox, "a download page that is its own version page is fetched once") {
+    const std::string address = ToNarrow(kDownloadPage, CP_UTF8);
+    WriteText(SiteFile(L"download"), "<b fn>Quillon</b><i version>2</i><p v_step><a href=" +
+                                         address.substr(address.find('/', strlen("https://"))) + " ></p>");
+    Check();
+    CHECK(editor.Answer().text == L"This Quillon version is the latest.");
+    CHECK(std::ranges::count(ReadText(SiteFile(L"requests")), '\n') == 1);
 }
 
 TEST_CASE_FIXTURE(AboutBox, "a page without its marker closes the box without a word") {
