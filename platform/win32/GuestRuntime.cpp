@@ -48,4 +48,15 @@ static HANDLE WINAPI CreateRuntimeSemaphore(SECURITY_ATTRIBUTES* security, LONG 
 }
 
 decltype(&CreateSemaphoreW) g_createSemaphore asm("__imp__CreateSemaphoreW@16") = CreateRuntimeSemaphore;
+
+// Left to itself, the start-up code hands this library's unwind tables to a shared runtime that the host
+// happens to have loaded. The unwinder linked in here would then find none, and abort at the first throw.
+static HMODULE WINAPI FindModuleButSharedRuntime(LPCSTR name) {
+    HMODULE module = nullptr;
+    if (lstrcmpA(name, "libgcc_s_dw2-1.dll") != 0)
+        GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, name, &module);
+    return module;
+}
+
+decltype(&GetModuleHandleA) g_getModuleHandle asm("__imp__GetModuleHandleA@4") = FindModuleButSharedRuntime;
 #endif

@@ -171,6 +171,20 @@ TEST_CASE_FIXTURE(RegisteredInstallation,
     });
 }
 
+TEST_CASE("exceptions stay inside the library in a host that has loaded a compiler runtime of its own") {
+    const TempFolder folder;
+    const std::wstring runtime = folder.Path(L"libgcc_s_dw2-1.dll");  // any library will do under this name
+    REQUIRE(CopyFileW(BuiltFile(L"Fennrick.dll").c_str(), runtime.c_str(), TRUE));
+    const UniqueLibrary loaded(LoadLibraryW(runtime.c_str()));
+    REQUIRE(loaded);
+
+    const Fennrick library;
+    Editor editor(library, {folder.AddFile(L"a")});
+    editor.Pick("1950-01-01", nullptr);
+    editor.Click(IDOK);
+    CHECK(editor.Answer().icon == L"stop");
+}
+
 TEST_CASE("editors on several threads at once each apply their own values") {
     const Fennrick library;
     const TempFolder folder;
