@@ -26,11 +26,6 @@ struct Key {
     std::vector<Key> subkeys;
 };
 
-struct Root {
-    HKEY handle;
-    Key contents;
-};
-
 bool SameName(std::wstring_view a, std::wstring_view b) {
     return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
                                 TRUE) == CSTR_EQUAL;
@@ -44,14 +39,12 @@ class Parser {
 public:
     explicit Parser(std::wstring_view script) : m_rest(script) {}
 
-    std::vector<Root> ParseScript() {
-        std::vector<Root> roots;
-        do {
-            roots.push_back({ParseRootName()});
-            Require(Accept(L"{"));
-            ParseBody(roots.back().contents, 0);
-        } while (!NextWord().empty());
-        return roots;
+    Key ParseScript() {
+        Key root;
+        Require(Accept(L"HKCR") && Accept(L"{"));
+        ParseBody(root, 0);
+        Require(NextWord().empty());
+        return root;
     }
 
 private:
@@ -66,13 +59,6 @@ private:
         if (!SameName(NextWord(), keyword)) return false;
         m_rest.remove_prefix(keyword.size());
         return true;
-    }
-
-    HKEY ParseRootName() {
-        if (Accept(L"HKCR")) return HKEY_CLASSES_ROOT;
-        if (Accept(L"HKCU")) return HKEY_CURRENT_USER;
-        Require(Accept(L"HKLM"));
-        return HKEY_LOCAL_MACHINE;
     }
 
     std::wstring ParseQuoted() {
@@ -138,7 +124,10 @@ LSTATUS AllowMissing(LSTATUS status) {
 }
 
 LSTATUS DeleteSubtree(HKEY parent, const Key& key) {
-    return AllowMissing(RegDeleteTreeW(parent, key.name.c_str()));
+    const UniqueKey opened = OpenKey(parent, key.name.c_str(), kAccess | DELETE);
+    if (!opened) return AllowMissing(GetLastError());
+    if (const LSTATUS error = RegDeleteTreeW(opened.get(), nullptr)) return error;
+    return RegDeleteKeyW(parent, key.name.c_str());
 }
 
 bool HasSubkeys(HKEY key) {
@@ -207,11 +196,9 @@ std::wstring CRegistrar::Expand(std::wstring_view script) const {
 }
 
 HRESULT CRegistrar::Run(std::wstring_view script, bool registering) const try {
-    const std::vector<Root> roots = Parser(Expand(script)).ParseScript();
-    for (const auto& [handle, contents] : roots)
-        if (const LSTATUS error = (registering ? WriteContents : RemoveContents)(handle, contents))
-            return HRESULT_FROM_WIN32(error);
-    return S_OK;
+    const Key root = Parser(Expand(script)).ParseScript();
+    const LSTATUS status = (registering ? WriteContents : RemoveContents)(HKEY_CLASSES_ROOT, root);
+    return HRESULT_FROM_WIN32(status);
 } catch (const MalformedScript&) {
     return DISP_E_EXCEPTION;
 }

@@ -1,6 +1,6 @@
 // Runs a registry script, forwards to register and backwards to unregister.
 //
-//     script = { ("HKCR" | "HKCU" | "HKLM") body }
+//     script = "HKCR" body
 //     body   = "{" { key | "val" name value } "}"
 //     key    = [ "NoRemove" | "ForceRemove" ] name [ value ] [ body ]
 //     value  = "=" "s" 'text'
