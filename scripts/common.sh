@@ -31,7 +31,8 @@ need_packages() {
     echo "Installing missing packages${as_root:+ through sudo}: ${missing[*]}"
     [[ ${missing[*]} != *:i386* ]] || "${as_root[@]}" dpkg --add-architecture i386
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq -y --no-install-recommends --no-remove "${missing[@]}"
 }
 
 # build LANE [TARGET...]
@@ -61,7 +62,7 @@ use_prefix() {
     echo "Making a Wine prefix in ${QUILLON_PREFIX#"$root/"}"
     rm -rf "$QUILLON_PREFIX"
     mkdir -p "$QUILLON_PREFIX"
-    in_wine "$lane" wineboot --init >/dev/null
+    timeout 300 "$root/tools/in-wine" "$lane" wineboot --init >/dev/null || fail "Wine could not make its prefix"
     in_wine "$lane" winecfg -v win10
     # Stand-ins for Windows' fonts, chosen for their like measures. Japanese letters come from Ume UI Gothic.
     ln -s /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$QUILLON_PREFIX/drive_c/windows/Fonts"

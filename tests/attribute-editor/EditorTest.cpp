@@ -124,16 +124,15 @@ TEST_CASE_FIXTURE(Desk, "the editor works by keyboard alone") {
     editor.Press(VK_DOWN);
     CHECK(IsDlgButtonChecked(editor.Window(), IDC_CREATE));
     CHECK_FALSE(IsDlgButtonChecked(editor.Window(), IDC_UPDATE));
-    editor.Press(VK_TAB);
-    editor.Press(VK_SPACE);
+    for (const UINT key : {VK_TAB, VK_TAB, VK_SPACE}) editor.Press(key);
     PostMessageW(editor.Focus(), WM_SYSCHAR, L's', KF_ALTDOWN << 16);
     editor.Settle();
-    CHECK(editor.Boxes() == "x-xx-");
+    CHECK(editor.Boxes() == "-xxx-");
 
     SUBCASE("Enter applies") {
         editor.Press(VK_RETURN);
         CHECK(editor.Result() == IDOK);
-        CHECK(AttributeLetters(file) == "RS");
+        CHECK(AttributeLetters(file) == "HS");
     }
     SUBCASE("Esc cancels") {
         editor.Press(VK_ESCAPE);

@@ -61,8 +61,7 @@ TEST_CASE("whichever call fails, the handle is closed, the attributes come back 
     };
     for (const auto& [failingCall, expectedCalls] : cases) {
         CAPTURE(failingCall);
-        const std::wstring file =
-            folder.AddFile(std::to_wstring(failingCall), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+        const std::wstring file = folder.AddFile(std::to_wstring(failingCall), FILE_ATTRIBUTE_READONLY);
         std::string calls;
         DWORD thrown = 0;
         {
@@ -94,6 +93,6 @@ TEST_CASE("whichever call fails, the handle is closed, the attributes come back 
         }
         CHECK(calls == expectedCalls);
         CHECK(thrown == ERROR_CRC);
-        if (failingCall != 6) CHECK(AttributeLetters(file) == "RH");
+        if (failingCall != 6) CHECK(AttributeLetters(file) == "R");
     }
 }

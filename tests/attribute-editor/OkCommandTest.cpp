@@ -104,15 +104,15 @@ TEST_CASE_FIXTURE(Desk, "only the chosen stamp is written, through a handle that
 }
 
 TEST_CASE_FIXTURE(Desk, "an indeterminate box leaves each item's own attribute, and Normal clears them all") {
-    const Texts items{AddFile(L"a", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), AddFile(L"b")};
+    const Texts items{AddFile(L"a", FILE_ATTRIBUTE_HIDDEN), AddFile(L"b", FILE_ATTRIBUTE_READONLY)};
     Editor first(library, items);
     first.Click(IDOK);  // nothing to do yet
     CHECK(first.TopDialog() == first.Window());
     CHECK(StoredHistoryMode() == std::nullopt);
 
-    for (const int box : {IDC_READONLY, IDC_READONLY, IDC_SYSTEM, IDOK}) first.Click(box);
-    CHECK(AttributeLetters(items[0]) == "RH");
-    CHECK(AttributeLetters(items[1]) == "R");
+    for (const int box : {IDC_READONLY, IDC_SYSTEM, IDC_SYSTEM, IDOK}) first.Click(box);
+    CHECK(AttributeLetters(items[0]) == "HS");
+    CHECK(AttributeLetters(items[1]) == "S");
 
     Editor second(library, items);
     for (const int box : {IDC_NORMAL, IDOK}) second.Click(box);
@@ -134,7 +134,7 @@ TEST_CASE_FIXTURE(Desk, "Archive, which Wine always reports, is cleared through 
 }
 
 TEST_CASE_FIXTURE(Desk, "items that fail in the middle of a batch give one message, and the rest are done") {
-    const std::wstring locked = AddFile(L"locked", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+    const std::wstring locked = AddFile(L"locked", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     const std::wstring ancient = AddFile(L"ancient", 0, "1968-01-10 12:00:00");
     const std::wstring deep =
         L"\\\\?\\" + AddFolder(std::wstring(200, L'd')) + L"\\" + std::wstring(100, L'f');

@@ -33,7 +33,8 @@ std::string FormatStamp(const FILETIME& stamp);
 std::string LastWrite(const std::wstring& path);
 std::string LastAccess(const std::wstring& path);
 
-// Of read-only, hidden and system, which Wine keeps, the letters R, H and S.
+// Of read-only, hidden and system, the letters R, H and S. Wine keeps H and S beside R only for root, so the
+// tests never combine them.
 std::string AttributeLetters(const std::wstring& path);
 
 // Holds the file open so that nobody else can write to it.
