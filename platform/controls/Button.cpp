@@ -33,14 +33,14 @@ const MessageMap* CXTPButton::GetThisMessageMap() {
         OnMessage<&CXTPButton::OnMouseMove>(WM_MOUSEMOVE),
         OnMessage<&CXTPButton::OnMouseLeave>(WM_MOUSELEAVE),
         OnMessage<&CXTPButton::OnSysColorChange>(WM_SYSCOLORCHANGE),
-        OnMessage<&CXTPButton::OnLookChanged>(BM_SETCHECK),
-        OnMessage<&CXTPButton::OnLookChanged>(BM_SETSTATE),
-        OnMessage<&CXTPButton::OnLookChanged>(BM_SETSTYLE),
+        OnMessage<&CXTPButton::OnStateChanged>(BM_SETCHECK),
+        OnMessage<&CXTPButton::OnStateChanged>(BM_SETSTATE),
+        OnMessage<&CXTPButton::OnStateChanged>(BM_SETSTYLE),
         OnMessage<&CXTPButton::OnLookChanged>(WM_ENABLE),
         OnMessage<&CXTPButton::OnLookChanged>(WM_SETFOCUS),
         OnMessage<&CXTPButton::OnLookChanged>(WM_KILLFOCUS),
-        OnMessage<&CXTPButton::OnLookChanged>(WM_SETTEXT),
-        OnMessage<&CXTPButton::OnLookChanged>(WM_UPDATEUISTATE),
+        OnMessage<&CXTPButton::OnStateChanged>(WM_SETTEXT),
+        OnMessage<&CXTPButton::OnStateChanged>(WM_UPDATEUISTATE),
     };
     static constexpr MessageMap kMap{CButton::GetThisMessageMap, kEntries};
     return &kMap;
@@ -84,12 +84,25 @@ void CXTPButton::OnPrintClient(HDC dc) {
     canvas.CopyTo(dc, {0, 0});
 }
 
-// The Button window draws these changes at once, in its own look and outside WM_PAINT. Paint over that.
+// The Button window draws each change at once, in its own look and outside WM_PAINT. Paint over that.
 LRESULT CXTPButton::OnLookChanged() {
+    const ScopeExit repaint([this] { Repaint(); });
+    return Default();
+}
+
+// Where the focus is not concerned, that drawing can be switched off, so that it never flashes up.
+LRESULT CXTPButton::OnStateChanged() {
+    if (!(GetStyle() & WS_VISIBLE)) return Default();  // switching it on again would show the button
+    SendMessage(WM_SETREDRAW, FALSE);
     const LRESULT result = Default();
+    SendMessage(WM_SETREDRAW, TRUE);
+    Repaint();
+    return result;
+}
+
+void CXTPButton::Repaint() {
     Invalidate(false);
     UpdateWindow();
-    return result;
 }
 
 LRESULT CXTPButton::OnMouseMove(CPoint point) {

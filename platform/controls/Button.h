@@ -27,10 +27,12 @@ private:
     void OnPrintClient(HDC dc);
     LRESULT OnEraseBackground() { return TRUE; }
     LRESULT OnLookChanged();
+    LRESULT OnStateChanged();
     LRESULT OnMouseMove(CPoint point);
     LRESULT OnMouseLeave();
     void OnSysColorChange();
 
+    void Repaint();
     void SetHot(bool hot);
     void DrawButtonBackground(HDC dc);
     ButtonLook CurrentLook(const wchar_t* text) const;

@@ -7,7 +7,8 @@
 
 namespace {
 
-// Lengths at 96 DPI.
+// Lengths beside a line of text of this height, which is Segoe UI at 96 DPI.
+constexpr int kUsualTextHeight = 15;
 constexpr int kGlyphSize = 13;
 constexpr int kGlyphGap = 4;
 
@@ -22,8 +23,11 @@ COLORREF Color(UINT index) {
     return CXTPColorManager::LookupColor(index);
 }
 
+// By the font, which follows the window's monitor. A device context knows only the system's DPI.
 int Scaled(HDC dc, int length) {
-    return MulDiv(length, GetDeviceCaps(dc, LOGPIXELSY), USER_DEFAULT_SCREEN_DPI);
+    TEXTMETRICW text{.tmHeight = kUsualTextHeight};
+    GetTextMetricsW(dc, &text);
+    return MulDiv(length, text.tmHeight, kUsualTextHeight);
 }
 
 RECT Inset(RECT rect, int margin) {

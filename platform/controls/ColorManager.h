@@ -7,9 +7,9 @@
 
 // The table's entries up to 29 are the system colours. These are the later ones that have a use.
 enum XTPColorIndex : UINT {
-    XPCOLOR_HOT_FACE = 31,
-    XPCOLOR_HOT_BORDER = 32,
     XPCOLOR_PRESSED_FACE = 34,
+    XPCOLOR_HOT_FACE = 41,
+    XPCOLOR_HOT_BORDER = 44,
     XPCOLOR_FRAME = 50,
     XPCOLOR_DISABLED = 53,
 };

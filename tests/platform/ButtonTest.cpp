@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "attribute-editor/DarkMode.h"
 #include "tests/support/Ui.h"
 
 namespace {
@@ -30,6 +31,13 @@ struct KitButton {
 }  // namespace
 
 TEST_CASE("every state of a button has a look of its own") {
+    SUBCASE("light") {
+        g_bDarkMode = false;
+    }
+    SUBCASE("dark") {
+        g_bDarkMode = true;
+    }
+
     const struct {
         DWORD type;
         XTPButtonTheme theme;
