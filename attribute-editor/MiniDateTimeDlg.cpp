@@ -20,6 +20,7 @@ namespace {
 constexpr int kFixedEntryCount = 3;
 
 constexpr int kFirstPickerYear = 1900;
+constexpr int kLastPickerYear = 9999;
 constexpr SIZE kButtonIconSize{16, 16};
 constexpr COLORREF kButtonIconTransparent = 0xFFFFFF;
 
@@ -146,9 +147,10 @@ void CMiniDateTimeDlg::ShowCurrentValues() {
         m_dtpTime.ClearValue();
         SetAttributeChecks(SharedAttributes(*m_pPaths));
     } else if (CFileStatus status; CFile::GetStatus(m_pPaths->front().c_str(), status)) {
-        // A date that OK would refuse is not offered.
+        // OK refuses an earlier date. The picker ignores a later one, and would go on offering today.
         COleDateTime lastWrite = status.m_mtime->ToLocal();
-        if (lastWrite.GetYear() < kFirstPickerYear) lastWrite.SetStatus(COleDateTime::invalid);
+        if (lastWrite.GetYear() < kFirstPickerYear || lastWrite.GetYear() > kLastPickerYear)
+            lastWrite.SetStatus(COleDateTime::invalid);
         m_date = lastWrite.DateOnly();
         m_time = lastWrite.TimeOnly();
         UpdateData(FALSE);

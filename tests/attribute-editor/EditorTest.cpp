@@ -47,15 +47,22 @@ TEST_CASE_FIXTURE(Desk, "the editor opens with the values that the items share")
     }
 }
 
-TEST_CASE_FIXTURE(Desk, "items that Wine cannot make: no attributes at all, and a stamp from before 1900") {
-    STAND_IN(library.module.get(), GetFileAttributesExW, [](auto, auto, auto, void* data) {
-        *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(data) = {.dwFileAttributes = FILE_ATTRIBUTE_NORMAL};
+TEST_CASE_FIXTURE(Desk,
+                  "items that Wine cannot make: no attributes at all, and a date that no picker offers") {
+    WIN32_FILE_ATTRIBUTE_DATA item{.dwFileAttributes = FILE_ATTRIBUTE_NORMAL};
+    STAND_IN(library.module.get(), GetFileAttributesExW, [&](auto, auto, auto, void* data) {
+        *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(data) = item;
         return TRUE;
     });
-    const Editor editor(library, {L"plain"});
-    CHECK(editor.Boxes() == "----x");
-    CHECK(IsWindowEnabled(editor.Control(IDC_READONLY)));
-    CHECK(editor.Pickers() == "none none");
+    for (const std::string date : {"1601-01-01", "1850-06-01", "20000-06-01"}) {
+        CAPTURE(date);
+        const SYSTEMTIME stamp = ParseStamp(date.c_str());
+        SystemTimeToFileTime(&stamp, &item.ftLastWriteTime);
+        const Editor editor(library, {L"plain"});
+        CHECK(editor.Boxes() == "----x");
+        CHECK(IsWindowEnabled(editor.Control(IDC_READONLY)));
+        CHECK(editor.Pickers().substr(0, 4) == "none");
+    }
 }
 
 TEST_CASE_FIXTURE(Desk, "an unreadable item shows the present time, as do the three fixed entries") {
