@@ -9,7 +9,7 @@ std::wstring_view LineFor(std::wstring_view path, PathCopyMode mode) {
     if (mode == PathCopyMode::FullPath) return path;
     const PathPieces pieces = SplitPath(path);
     if (mode == PathCopyMode::NameOnly) return pieces.name;
-    return path.substr(pieces.drive.size() + pieces.folder.size());
+    return path.substr(path.size() - pieces.name.size() - pieces.extension.size());
 }
 
 UniqueGlobal MakePathText(const std::list<std::wstring>& paths, PathCopyMode mode) {
