@@ -161,6 +161,21 @@ TEST_CASE_FIXTURE(
           HTCAPTION);
 }
 
+TEST_CASE("the history field shows a whole line, and takes a longer one") {
+    for (const char* setting : {"[Language]\r\nLanguage=English\r\n", kJapaneseSetting}) {
+        CAPTURE(std::string(setting));
+        const Fennrick library(setting);
+        Editor editor(library, {});
+        for (const auto& [line, fits] :
+             {std::pair<std::wstring, bool>{L"2024/03/05 14:07:38", true}, {std::wstring(80, L'8'), false}}) {
+            editor.Type(line);
+            CHECK(TextOf(editor.HistoryField()) == line);
+            const bool scrolled = SendMessageW(editor.HistoryField(), EM_GETFIRSTVISIBLELINE, 0, 0) > 0;
+            CHECK(scrolled != fits);
+        }
+    }
+}
+
 TEST_CASE("labels, tooltips and the system menu are in the library's language") {
     const std::pair<const char*, Texts> cases[] = {
         {nullptr,

@@ -17,7 +17,16 @@ void Editor::Pick(const char* date, const char* time) {
 
 void Editor::Type(const std::wstring& line) {
     if (!IsDlgButtonChecked(m_window, IDC_HISTORY)) Click(IDC_HISTORY);
-    SetWindowTextW(Control(IDC_HISTORY_TEXT), line.c_str());
+    const HWND field = HistoryField();
+    Act([&] {
+        SetFocus(field);
+        SendMessageW(field, EM_SETSEL, 0, -1);
+        for (const wchar_t character : L'\b' + line) SendMessageW(field, WM_CHAR, character, 1);
+    });
+}
+
+HWND Editor::HistoryField() const {
+    return FindWindowExW(Control(IDC_HISTORY_TEXT), nullptr, WC_EDITW, nullptr);
 }
 
 std::string Editor::Pickers() const {

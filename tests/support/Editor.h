@@ -21,8 +21,9 @@ public:
     // "2024-03-05" and "14:07:09"; null clears the picker.
     void Pick(const char* date, const char* time);
 
-    // Switches to history mode and types the line.
+    // Switches to history mode and types the line over the one that is there, character by character.
     void Type(const std::wstring& line);
+    HWND HistoryField() const;
 
     // "2024-03-05 14:07:09", with "none" for a picker that has no value.
     std::string Pickers() const;
