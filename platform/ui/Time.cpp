@@ -2,6 +2,7 @@
 
 #include <oleauto.h>
 
+#include <algorithm>
 #include <bit>
 #include <tuple>
 
@@ -36,6 +37,13 @@ std::optional<SYSTEMTIME> ToLocalByRuleOf(WORD year, const SYSTEMTIME& utc) {
     SYSTEMTIME local{};
     if (!rule || !SystemTimeToTzSpecificLocalTime(&*rule, &utc, &local)) return std::nullopt;
     return local;
+}
+
+// A reading as a count of seconds, for measuring the distance to another one.
+LONGLONG SecondsOnClock(const SYSTEMTIME& reading) {
+    FILETIME ticks{};
+    SystemTimeToFileTime(&reading, &ticks);
+    return CTime(ticks).GetTime();
 }
 
 }  // namespace
@@ -102,12 +110,16 @@ CTime CTime::FromLocal(const COleDateTime& local) {
 
     const auto rule = TimeZoneCache::RuleFor(local.Fields().wYear);
     SYSTEMTIME utc{};
+    SYSTEMTIME readBack{};
     FILETIME ticks{};
     if (!rule || !TzSpecificLocalTimeToSystemTime(&*rule, &local.Fields(), &utc) ||
-        !SystemTimeToFileTime(&utc, &ticks))
+        !SystemTimeToTzSpecificLocalTime(&*rule, &utc, &readBack) || !SystemTimeToFileTime(&utc, &ticks))
         throw COleException(E_INVALIDARG);
 
-    const CTime instant(ticks);
+    // For a reading that the clocks skip, the system may answer with an instant before the gap. That one
+    // reads back too early by the length of the gap.
+    const LONGLONG gap = std::max(SecondsOnClock(local.Fields()) - SecondsOnClock(readBack), 0LL);
+    const CTime instant(CTime(ticks).GetTime() + gap);
     if (instant < kFirstInstant || instant > kLastInstant) throw COleException(E_INVALIDARG);
     return instant;
 }

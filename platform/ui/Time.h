@@ -58,6 +58,7 @@ public:
     explicit CTime(const FILETIME& time);
 
     // The instant at which local clocks show this reading, by the zone's rule for that date.
+    // A reading that the clocks skip moves forward by the length of the gap.
     // Throws COleException: E_FAIL for a year before 1970, E_INVALIDARG outside 1970 to 3000 UTC.
     static CTime FromLocal(const COleDateTime& local);
 
