@@ -37,8 +37,11 @@ void Require(bool succeeded, const wchar_t* path) {
     if (!succeeded) CFileException::ThrowOsError(GetLastError(), path);
 }
 
-void WriteStamps(const wchar_t* path, bool isFolder, const CFileStatus& times) {
-    const DWORD flags = FILE_ATTRIBUTE_NORMAL | (isFolder ? FILE_FLAG_BACKUP_SEMANTICS : 0);
+void WriteStamps(const wchar_t* path, DWORD attributes, const CFileStatus& times) {
+    DWORD flags = FILE_ATTRIBUTE_NORMAL;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) flags |= FILE_FLAG_BACKUP_SEMANTICS;
+    // Or a link would pass the stamp on to its target, which nobody selected.
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) flags |= FILE_FLAG_OPEN_REPARSE_POINT;
     UniqueKernelHandle file = OwnFile(CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
                                                   nullptr, OPEN_EXISTING, flags, nullptr));
     Require(static_cast<bool>(file), path);
@@ -61,14 +64,15 @@ bool ApplyFileTime(const wchar_t* path, const COleDateTime& date, const COleDate
                    TimeStampKind kind) {
     CFileStatus status;
     if (!CFile::GetStatus(path, status)) return false;
-    const CTime current = *StampOf(status, kind);
+    const std::optional<CTime> current = StampOf(status, kind);
 
     // Readings are compared before instants: when the clocks go back, one reading stands for two instants,
-    // and a stamp that is out of range may still be left as it is.
-    const COleDateTime shown = current.ToLocal();
+    // and a stamp that is out of range may still be left as it is. A missing stamp borrows its kept half from
+    // the last-write stamp, but is equal to nothing.
+    const COleDateTime shown = current.value_or(*status.m_mtime).ToLocal();
     const COleDateTime wanted =
         COleDateTime::Combine(IsEntered(date) ? date : shown, IsEntered(time) ? time : shown);
-    if (wanted == shown) return true;
+    if (current && wanted == shown) return true;
 
     try {
         CFileStatus times;
@@ -93,7 +97,7 @@ void SetFileTimes(const wchar_t* path, const CFileStatus& times) {
     const auto restore = [&] { return SetFileAttributesW(path, attributes & ~kUnsettableAttributes); };
     ScopeExit restoreAfterFailure(restore);
 
-    WriteStamps(path, attributes & FILE_ATTRIBUTE_DIRECTORY, times);
+    WriteStamps(path, attributes, times);
 
     restoreAfterFailure.Dismiss();
     Require(restore(), path);

@@ -13,13 +13,12 @@ bool CFile::GetStatus(const wchar_t* path, CFileStatus& status) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (wcslen(path) >= MAX_PATH || !GetFileAttributesExW(path, GetFileExInfoStandard, &data)) return false;
 
-    const CTime lastWrite(data.ftLastWriteTime);
-    const auto orLastWrite = [&](const FILETIME& time) {
-        return IsBefore1900(CTime(time)) ? lastWrite : CTime(time);
+    const auto unlessMissing = [](const FILETIME& time) {
+        return IsBefore1900(CTime(time)) ? std::nullopt : std::optional(CTime(time));
     };
-    status = {.m_ctime = orLastWrite(data.ftCreationTime),
-              .m_mtime = lastWrite,
-              .m_atime = orLastWrite(data.ftLastAccessTime),
+    status = {.m_ctime = unlessMissing(data.ftCreationTime),
+              .m_mtime = CTime(data.ftLastWriteTime),
+              .m_atime = unlessMissing(data.ftLastAccessTime),
               .m_attribute = static_cast<BYTE>(data.dwFileAttributes & ~FILE_ATTRIBUTE_NORMAL)};
     return true;
 }

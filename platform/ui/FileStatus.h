@@ -5,7 +5,7 @@
 
 #include "platform/ui/Time.h"
 
-// CFile::GetStatus fills in all three stamps; a record made by hand may leave some out.
+// CFile::GetStatus always fills in the last-write stamp; a record made by hand may leave out any.
 struct CFileStatus {
     std::optional<CTime> m_ctime;  // creation
     std::optional<CTime> m_mtime;  // last write
@@ -16,6 +16,6 @@ struct CFileStatus {
 class CFile {
 public:
     // Fails for a path of MAX_PATH characters or more. A creation or last-access stamp from before 1900,
-    // which is how file systems say that they keep none, is given as the last-write stamp.
+    // which is how file systems say that they keep none, is left out.
     static bool GetStatus(const wchar_t* path, CFileStatus& status);
 };
