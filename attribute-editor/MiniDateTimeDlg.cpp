@@ -197,12 +197,14 @@ void CMiniDateTimeDlg::SetAttributeChecks(BYTE attributes) {
 }
 
 void CMiniDateTimeDlg::OnBnClickedNormal() {
+    m_bBoxOperated = true;
     const bool normal = m_btnNormal.GetCheck() == BST_CHECKED;
     if (normal) SetAttributeChecks(0);
     for (CXTPButton* box : AttributeBoxes()) box->EnableWindow(!normal);
 }
 
 void CMiniDateTimeDlg::OnBnClickedAttribute() {
+    m_bBoxOperated = true;
     const bool none = std::ranges::all_of(AttributeBoxes(),
                                           [](CXTPButton* box) { return box->GetCheck() == BST_UNCHECKED; });
     m_btnNormal.SetCheck(none ? BST_CHECKED : BST_UNCHECKED);
@@ -245,10 +247,15 @@ LRESULT CMiniDateTimeDlg::OnThemeChanged() {
 // Closing
 
 void CMiniDateTimeDlg::OnOK() {
+    m_dtpDate.CommitTyping();
+    m_dtpTime.CommitTyping();
     if (!UpdateData(TRUE)) return;
     const bool applyTime = BuildHistoryEntry();
-    const AttributeRequest request = ReadAttributeRequest();
+    AttributeRequest request = ReadAttributeRequest();
     if (!applyTime && request == 0) return;
+
+    // Boxes that merely opened empty ask for nothing: a reset would wipe the attributes that have no box.
+    if (request == FILE_ATTRIBUTE_NORMAL && !m_bBoxOperated) request = 0;
 
     if (!ApplyToItems(applyTime, request)) AfxMessageBox(theApp.Text(IDS_ERR_APPLY).c_str(), MB_OK);
 

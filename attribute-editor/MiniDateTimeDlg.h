@@ -79,6 +79,7 @@ private:
     CXTToolTip m_tooltip;
     BOOL m_bHistoryMode = FALSE;
     int m_nTimeKind = 0;
+    bool m_bBoxOperated = false;  // any of the five attribute boxes, since the editor opened
     bool m_bDark = false;
     UniqueBitmap m_hbmpMove;
     UniqueBitmap m_hbmpClose;

@@ -21,6 +21,13 @@ void CDateTimeCtrl::ClearValue() {
     SendMessage(DTM_SETSYSTEMTIME, GDT_NONE, &unused);
 }
 
+// The control has no message for this: it keeps the digits to itself until it loses the focus.
+void CDateTimeCtrl::CommitTyping() {
+    if (GetFocus() != m_hWnd) return;
+    SetFocus(nullptr);
+    SetFocus(m_hWnd);
+}
+
 CToolTipCtrl::~CToolTipCtrl() {
     if (m_hWnd) DestroyWindow(m_hWnd);
 }

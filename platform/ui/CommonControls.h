@@ -34,6 +34,9 @@ public:
 
     bool HasValue() const;
     void ClearValue();
+
+    // Makes a field that is only partly typed count towards the value. The focus ends up where it was.
+    void CommitTyping();
 };
 
 class CToolTipCtrl : public CWnd {
