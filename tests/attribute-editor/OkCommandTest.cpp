@@ -11,6 +11,11 @@ struct Desk : TempFolder {
     Fennrick library;
 };
 
+// The arguments of SetFileTime, with "-" for a stamp that stays.
+std::string DescribeStamps(auto... stamps) {
+    return (((stamps ? FormatStamp(*stamps) : "-") + "|") + ...);
+}
+
 }  // namespace
 
 TEST_CASE_FIXTURE(Desk, "OK stamps files and folders, shows its progress and saves the line") {
@@ -55,6 +60,49 @@ TEST_CASE_FIXTURE(Desk, "each item keeps the half that is not entered, in either
     CHECK(StoredHistory() == Texts{line});
 }
 
+TEST_CASE_FIXTURE(Desk, "Enter takes over a digit that a picker still keeps to itself") {
+    const std::wstring file = AddFile(L"a");
+    Editor editor(library, {file});
+    const auto typeOneAndEnter = [&](int id) {
+        const HWND picker = editor.Control(id);
+        editor.Act([&] { SetFocus(picker); });
+        editor.Press(VK_RIGHT);  // to the month or the hour
+        editor.Press('1');
+        editor.Press(VK_RETURN);
+    };
+    SUBCASE("date") {
+        typeOneAndEnter(IDC_DATE);
+        CHECK(LastWrite(file) == "2020-01-15 17:30:45");
+    }
+    SUBCASE("time") {
+        typeOneAndEnter(IDC_TIME);
+        CHECK(LastWrite(file) == "2020-06-15 05:30:45");
+    }
+    SUBCASE("the focus stays when the editor does") {
+        editor.Pick("1950-01-01", "12:00:00");
+        typeOneAndEnter(IDC_TIME);
+        CHECK(editor.Answer().icon == L"stop");
+        CHECK(editor.Pickers() == "1950-01-01 01:00:00");
+        CHECK(editor.Focus() == editor.Control(IDC_TIME));
+    }
+}
+
+TEST_CASE_FIXTURE(Desk, "a time that the clocks skip moves forward, whether entered or kept") {
+    const std::pair<std::wstring, std::string> cases[] = {
+        {L"2024/03/10 01:59:59", "2024-03-10 06:59:59"}, {L"2024/03/10 02:00:00", "2024-03-10 07:00:00"},
+        {L"2024/03/10 02:59:59", "2024-03-10 07:59:59"}, {L"2024/03/10 03:00:00", "2024-03-10 07:00:00"},
+        {L"2024/03/10 --:--:--", "2024-03-10 07:30:00"},
+    };
+    for (const auto& [line, stamp] : cases) {
+        const TempFolder folder;
+        const std::wstring file = folder.AddFile(L"a", 0, "2024-01-15 07:30:00");  // 02:30
+        Editor editor(library, {file});
+        editor.Type(line);
+        editor.Click(IDOK);
+        CHECK(LastWrite(file) == stamp);
+    }
+}
+
 TEST_CASE_FIXTURE(Desk, "a stamp that nobody changed stays exactly as it is") {
     // The last two both read 01:30 on the night when the clocks go back.
     for (const std::string stamp : {kOldStamp, "1968-01-10 12:00:00.5000000", "1970-01-01 00:00:00",
@@ -79,7 +127,7 @@ TEST_CASE_FIXTURE(Desk, "only the chosen stamp is written, through a handle that
     std::string passed;
     std::vector<DWORD> opening;
     STAND_IN(library.module.get(), SetFileTime, [&](auto real, HANDLE file, auto... stamps) {
-        passed = (((stamps ? FormatStamp(*stamps) : "-") + "|") + ...);
+        passed = DescribeStamps(stamps...);
         return real(file, stamps...);
     });
     STAND_IN(library.module.get(), CreateFileW,
@@ -100,6 +148,91 @@ TEST_CASE_FIXTURE(Desk, "only the chosen stamp is written, through a handle that
                                             FILE_ATTRIBUTE_NORMAL});
         CHECK(LastWrite(file) == (radio == IDC_UPDATE ? "2024-03-05 19:07:09" : kOldStamp));
         if (radio == IDC_ACCESS) CHECK(LastAccess(file) == "2024-03-05 19:07:09");
+    }
+}
+
+TEST_CASE_FIXTURE(Desk, "a missing stamp borrows from the last-write stamp, and is always written") {
+    STAND_IN(library.module.get(), GetFileAttributesExW, [](auto real, auto path, auto level, void* data) {
+        const BOOL found = real(path, level, data);
+        auto& item = *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(data);
+        item.ftCreationTime = item.ftLastAccessTime = {};
+        return found;
+    });
+    std::string passed;
+    STAND_IN(library.module.get(), SetFileTime, [&](auto, HANDLE, auto... stamps) {
+        passed = DescribeStamps(stamps...);
+        return TRUE;
+    });
+    Editor editor(library, {AddFile(L"a")});
+    std::string stamps;
+    SUBCASE("the value that the pickers start with") {
+        editor.Click(IDC_CREATE);
+        stamps = "2020-06-15 16:30:45|-|-|";
+    }
+    SUBCASE("a kept half") {
+        editor.Click(IDC_ACCESS);
+        editor.Pick("2020-06-15", nullptr);
+        stamps = "-|2020-06-15 16:30:45|-|";
+    }
+    editor.Click(IDOK);
+    CHECK(passed == stamps);
+}
+
+TEST_CASE_FIXTURE(Desk, "a link is opened itself, not its target") {
+    STAND_IN(library.module.get(), GetFileAttributesW,
+             [](auto real, auto path) { return real(path) | FILE_ATTRIBUTE_REPARSE_POINT; });
+    std::vector<DWORD> opened;
+    STAND_IN(library.module.get(), CreateFileW,
+             [&](auto real, auto path, DWORD access, DWORD share, auto security, DWORD disposition,
+                 DWORD flags, HANDLE model) {
+                 opened.push_back(flags);
+                 return real(path, access, share, security, disposition, flags, model);
+             });
+    Editor editor(library, {AddFile(L"link"), AddFolder(L"junction")});
+    editor.Pick("2024-03-05", nullptr);
+    editor.Click(IDOK);
+    constexpr DWORD kLink = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+    CHECK(opened == std::vector<DWORD>{kLink, kLink | FILE_FLAG_BACKUP_SEMANTICS});
+}
+
+TEST_CASE_FIXTURE(Desk, "boxes that opened empty reset the attributes only once the user has operated one") {
+    constexpr DWORD kPinned = 0x80000;
+    constexpr DWORD kUnshown = FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | kPinned;
+    DWORD attributes = 0;
+    STAND_IN(library.module.get(), GetFileAttributesW,
+             [&](auto real, auto path) { return (real(path) & FILE_ATTRIBUTE_DIRECTORY) | attributes; });
+    STAND_IN(library.module.get(), GetFileAttributesExW, [&](auto real, auto path, auto level, void* data) {
+        const BOOL found = real(path, level, data);
+        static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(data)->dwFileAttributes &= ~FILE_ATTRIBUTE_ARCHIVE;
+        return found;
+    });
+    STAND_IN(library.module.get(), SetFileAttributesW, [&](auto, auto, DWORD value) {
+        attributes = value;
+        return TRUE;
+    });
+    const struct {
+        const char* date;
+        std::vector<int> clicks;
+        DWORD attributes;
+    } cases[] = {
+        {"2024-03-05", {IDC_ACCESS, IDC_UPDATE, IDC_HISTORY, IDC_HISTORY}, kUnshown},
+        {nullptr, {}, kUnshown},
+        {nullptr, {IDC_NORMAL}, FILE_ATTRIBUTE_NORMAL},
+        {"2024-03-06", {IDC_HIDDEN, IDC_HIDDEN}, FILE_ATTRIBUTE_NORMAL},
+    };
+    for (const std::wstring& item : {AddFile(L"file"), AddFolder(L"folder")}) {
+        for (const auto& c : cases) {
+            INFO(item, " after ", c.clicks);
+            const FreshSettings noHistory;
+            attributes = kUnshown;
+            Editor editor(library, {item});
+            editor.Pick(c.date, nullptr);
+            for (const int button : c.clicks) editor.Click(button);
+            editor.Click(IDOK);
+            CHECK(attributes == c.attributes);
+            CHECK(editor.Result() == IDOK);
+            CHECK(StoredHistoryMode() == 0u);
+        }
     }
 }
 
