@@ -33,6 +33,19 @@ std::optional<CString> LinkValueAt(const CString& text, Position start) {
     return value->Trim(L'"');
 }
 
+// The shell puts an address on the browser's command line, where these characters could end the argument
+// and start a switch.
+CString EscapeForCommandLine(const CString& address) {
+    CString escaped;
+    for (const wchar_t character : address) {
+        if (character <= L' ' || character == L'"')
+            escaped += CString::Format(L"%%%02X", character);
+        else
+            escaped += character;
+    }
+    return escaped;
+}
+
 CString ReadPageText(CInternetFile& response) {
     CString text;
     for (std::string line; response.ReadString(line);)
@@ -74,7 +87,7 @@ bool CUpdateChecker::Check(const CString& url, CString& name, CString& version, 
     if (!release) return false;
     name = release->name;
     version = release->version;
-    link = AddressOnHost(host, release->link);
+    link = EscapeForCommandLine(AddressOnHost(host, release->link));
     return true;
 }
 

@@ -125,6 +125,21 @@ TEST_CASE_FIXTURE(AboutBox, "a newer release is offered, and its page opens on t
     CHECK(requests.ends_with(L"\n" + MakersHost() + L":443 GET /latest.html?os=win Fennrick\n"));
 }
 
+TEST_CASE_FIXTURE(AboutBox, "a link reaches the browser as one argument, and an ordinary one unchanged") {
+    std::wstring path;
+    SUBCASE("quotes and control characters") {
+        Publish("3", "Quillon", "/x\"\t--switch=1\t\"y\n\x01\x1F!");
+        path = L"/x%22%09--switch=1%09%22y%0A%01%1F!";
+    }
+    SUBCASE("an ordinary link") {
+        Publish("3", "Quillon", "/get%20it?os=win&name=caf\xE9#top");
+        path = L"/get%20it?os=win&name=café#top";
+    }
+    Check();
+    editor.Answer(IDYES);
+    CHECK(opened == Texts{L"open https://" + MakersHost() + path});
+}
+
 TEST_CASE("the latest release is confirmed by its name, decoded line by line from the ANSI code page") {
     AboutBox box(kJapaneseSetting);
     CHECK(TextOf(box.window) == L"バージョン情報");
