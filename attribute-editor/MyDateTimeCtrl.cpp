@@ -98,6 +98,10 @@ void MyDateTimeCtrl::OnPaint() {
     Default();
     RecolorDarkControl(m_hWnd, ClientDC(m_hWnd).get());
     setFont(dialogFont());
+
+    // The recoloured picture covers the check box and the spin buttons where those are windows of their own.
+    for (HWND child = GetWindow(m_hWnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        InvalidateRect(child, nullptr, TRUE);
 }
 
 void MyDateTimeCtrl::OnDropDown(NMHDR*, LRESULT* result) {

@@ -63,6 +63,23 @@ TEST_CASE_FIXTURE(Desk, "with the dark setting every control is dark and readabl
         CHECK(ReadableBackground(editor, GetDlgItem(about, id)) == kDarkFace);
 }
 
+TEST_CASE_FIXTURE(Desk, "a dark picker keeps its check box and spin buttons through a partial repaint") {
+    SetDarkSetting(true);
+    Editor editor(library, {L"missing"});
+    for (const int id : {IDC_DATE, IDC_TIME}) {
+        CAPTURE(id);
+        const HWND picker = editor.Control(id);
+        editor.Act([&] {
+            RedrawWindow(picker, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+            const std::vector<COLORREF> whole = PixelsOf(picker);
+            const RECT corner{0, 0, 1, 1};
+            InvalidateRect(picker, &corner, FALSE);
+            CHECK(std::ranges::equal(PixelsOf(picker), whole));
+            CHECK_FALSE(GetUpdateRect(picker, nullptr, FALSE));  // or it would paint for ever
+        });
+    }
+}
+
 TEST_CASE_FIXTURE(Desk, "with support, open dialogs follow the setting both ways") {
     DarkWindows windows(library.module.get());
     SetDarkSetting(true);
