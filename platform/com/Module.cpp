@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/com/ClassFactory.h"
-#include "platform/com/ComBSTR.h"
 #include "platform/com/Result.h"
 #include "platform/win32/Path.h"
+#include "platform/win32/Registry.h"
 #include "platform/win32/Resources.h"
 #include "platform/win32/Strings.h"
 
@@ -37,6 +37,16 @@ HRESULT RegisterTypeLibrary() {
     return FAILED(result) ? result : RegisterTypeLib(library.get(), path.data(), nullptr);
 }
 
+// QueryPathOfRegTypeLib cannot tell: it falls back on the entry of the other platform's build.
+bool IsTypeLibraryGone(REFGUID libraryId, const TLIBATTR& attributes) {
+    wchar_t id[40] = L"";
+    StringFromGUID2(libraryId, id, ARRAYSIZE(id));
+    wchar_t entry[MAX_PATH];
+    wsprintfW(entry, L"TypeLib\\%s\\%x.%x\\%lx\\%s", id, attributes.wMajorVerNum, attributes.wMinorVerNum,
+              attributes.lcid, attributes.syskind == SYS_WIN64 ? L"win64" : L"win32");
+    return !OpenKey(HKEY_CLASSES_ROOT, entry, KEY_READ) && GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
 HRESULT UnregisterTypeLibrary(REFGUID libraryId) {
     ComPtr<ITypeLib> library;
     TLIBATTR* attributes = nullptr;
@@ -44,15 +54,11 @@ HRESULT UnregisterTypeLibrary(REFGUID libraryId) {
     if (SUCCEEDED(result)) result = library->GetLibAttr(&attributes);
     if (FAILED(result)) return result;
     const ScopeExit release([&] { library->ReleaseTLibAttr(attributes); });
-    const WORD major = attributes->wMajorVerNum;
-    const WORD minor = attributes->wMinorVerNum;
 
     // As with the script's keys, what is already gone is no failure.
-    CComBSTR path;
-    if (QueryPathOfRegTypeLib(libraryId, major, minor, attributes->lcid, &path.m_str) ==
-        TYPE_E_LIBNOTREGISTERED)
-        return S_OK;
-    return UnRegisterTypeLib(libraryId, major, minor, attributes->lcid, attributes->syskind);
+    if (IsTypeLibraryGone(libraryId, *attributes)) return S_OK;
+    return UnRegisterTypeLib(libraryId, attributes->wMajorVerNum, attributes->wMinorVerNum, attributes->lcid,
+                             attributes->syskind);
 }
 
 }  // namespace

@@ -137,6 +137,22 @@ TEST_CASE("regsvr32 writes and removes exactly its own keys, as often as it is a
     }
 }
 
+TEST_CASE_FIXTURE(Installation, "unregistering, once or twice, leaves the other build's type library") {
+    const std::wstring library = L"TypeLib\\" + GuidText(LIBID_QuillonLib);
+    const auto entry = [&](bool x64) { return library + L"\\1.0\\409\\" + (x64 ? L"win64" : L"win32"); };
+    const std::wstring own = entry(sizeof(void*) == 8), other = entry(sizeof(void*) != 8);
+    const ScopeExit removeOther([&] { RegDeleteTreeW(HKEY_CLASSES_ROOT, library.c_str()); });
+    REQUIRE(Register() == 0);
+    REQUIRE(OpenKey(HKEY_CLASSES_ROOT, own.c_str(), KEY_READ));
+    WriteString(CreateKey(HKEY_CLASSES_ROOT, other.c_str(), KEY_WRITE).get(), L"", L"C:\\Other\\Quillon.dll");
+
+    for (int round = 0; round < 2; ++round) {
+        CHECK(Unregister() == 0);
+        CHECK(DumpKey(HKEY_CLASSES_ROOT, own).empty());
+        CHECK(DumpKey(HKEY_CLASSES_ROOT, other) == Texts{other, other + L":=C:\\Other\\Quillon.dll"});
+    }
+}
+
 TEST_CASE_FIXTURE(Quillon, "a refused registration stops at once and gives the thread its locale back") {
     const LCID usual = GetThreadLocale();
     const ScopeExit restore([usual] { SetThreadLocale(usual); });
