@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/App.h"
+#include "platform/ui/String.h"
 
 class CFennrickApp : public CWinApp {
 public:

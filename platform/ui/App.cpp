@@ -17,7 +17,7 @@ CWinApp::CWinApp() {
 }
 
 BOOL CWinApp::InitInstance() {
-    m_name = CString(SplitPath(ModulePath(m_hInstance)).name);
+    m_name = SplitPath(ModulePath(m_hInstance)).name;
     return TRUE;
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <clocale>
+#include <string>
 
 #include "platform/ui/MessageMap.h"
-#include "platform/ui/String.h"
 #include "platform/win32/Handles.h"
 
 // A library defines exactly one object of a derived class.
@@ -17,7 +17,7 @@ public:
     virtual int ExitInstance();
 
     // The library's file name without its extension.
-    const CString& Name() const { return m_name; }
+    const std::wstring& Name() const { return m_name; }
 
     // The C runtime is shared with the host, so `setlocale` would switch the host too.
     // The library's own locale is an object instead.
@@ -30,7 +30,7 @@ public:
     DWORD m_controlClasses = 0;
 
 private:
-    CString m_name;
+    std::wstring m_name;
     UniqueHandle<_locale_t, _free_locale> m_locale;
 };
 
