@@ -4,7 +4,7 @@
 
 #include "attribute-editor/DarkMode.h"
 #include "attribute-editor/DarkPalette.h"
-#include "attribute-editor/Exports.h"
+#include "attribute-editor/MenuBitmap.h"
 #include "platform/ui/App.h"
 #include "platform/win32/Resources.h"
 
@@ -118,7 +118,7 @@ void XTDialog::AnnounceTheme() {
 }
 
 UniqueBitmap XTDialog::DecorateMenuItem(HMENU menu, UINT command, UINT iconId) {
-    UniqueBitmap bitmap(GetBitmap(iconId));
+    UniqueBitmap bitmap = LoadMenuBitmap(iconId);
     const MENUITEMINFOW item{.cbSize = sizeof(item), .fMask = MIIM_BITMAP, .hbmpItem = bitmap.get()};
     SetMenuItemInfoW(menu, command, FALSE, &item);
     return bitmap;
