@@ -2,7 +2,6 @@
 
 #include <oleauto.h>
 
-#include <algorithm>
 #include <bit>
 #include <tuple>
 
@@ -37,6 +36,23 @@ std::optional<SYSTEMTIME> ToLocalByRuleOf(WORD year, const SYSTEMTIME& utc) {
     SYSTEMTIME local{};
     if (!rule || !SystemTimeToTzSpecificLocalTime(&*rule, &utc, &local)) return std::nullopt;
     return local;
+}
+
+// Rules go by the local year, which around New Year is not the UTC year.
+//
+// The rule of a year in which a zone changed its ways may open with a mark on 1 January 00:00 that looks like
+// a change of the clocks and is none. Beside that mark either year's rule can see the new year too early, so
+// it has begun only when both do.
+WORD RuleYearAt(const SYSTEMTIME& utc) {
+    const bool firstDay = utc.wMonth == 1 && utc.wDay == 1;
+    const bool lastDay = utc.wMonth == 12 && utc.wDay == 31;
+    if (!firstDay && !lastDay) return utc.wYear;
+
+    const WORD oldYear = firstDay ? utc.wYear - 1 : utc.wYear;
+    const WORD newYear = oldYear + 1;
+    for (const WORD year : {oldYear, newYear})
+        if (const auto local = ToLocalByRuleOf(year, utc); local && local->wYear == oldYear) return oldYear;
+    return newYear;
 }
 
 // A reading as a count of seconds, for measuring the distance to another one.
@@ -117,9 +133,11 @@ CTime CTime::FromLocal(const COleDateTime& local) {
         throw COleException(E_INVALIDARG);
 
     // For a reading that the clocks skip, the system may answer with an instant before the gap. That one
-    // reads back too early by the length of the gap.
-    const LONGLONG gap = std::max(SecondsOnClock(local.Fields()) - SecondsOnClock(readBack), 0LL);
-    const CTime instant(CTime(ticks).GetTime() + gap);
+    // reads back too early by the length of the gap. One that reads back in the old year has only met the
+    // mark that opens the rule.
+    const LONGLONG gap = SecondsOnClock(local.Fields()) - SecondsOnClock(readBack);
+    const bool skipped = gap > 0 && readBack.wYear == local.GetYear();
+    const CTime instant(CTime(ticks).GetTime() + (skipped ? gap : 0));
     if (instant < kFirstInstant || instant > kLastInstant) throw COleException(E_INVALIDARG);
     return instant;
 }
@@ -129,9 +147,7 @@ COleDateTime CTime::ToLocal() const {
     SYSTEMTIME utc{};
     if (!FileTimeToSystemTime(&ticks, &utc)) return {};
 
-    // Rules go by the local year, which around New Year is not the UTC year.
-    auto local = ToLocalByRuleOf(utc.wYear, utc);
-    if (local && local->wYear != utc.wYear) local = ToLocalByRuleOf(local->wYear, utc);
+    const auto local = ToLocalByRuleOf(RuleYearAt(utc), utc);
     return local ? COleDateTime(*local) : COleDateTime();
 }
 
