@@ -75,6 +75,8 @@ const MessageMap* MyDateTimeCtrl::GetThisMessageMap() {
     static constexpr MessageEntry kEntries[] = {
         OnReflectedNotify<&MyDateTimeCtrl::OnDropDown>(DTN_DROPDOWN),
         OnMessage<&MyDateTimeCtrl::OnPaint>(WM_PAINT),
+        OnMessage<&MyDateTimeCtrl::OnChar>(WM_CHAR),
+        OnMessage<&MyDateTimeCtrl::OnLButtonDown>(WM_LBUTTONDOWN),
     };
     static constexpr MessageMap kMap{CDateTimeCtrl::GetThisMessageMap, kEntries};
     return &kMap;
@@ -102,6 +104,19 @@ void MyDateTimeCtrl::OnPaint() {
     // The recoloured picture covers the check box and the spin buttons where those are windows of their own.
     for (HWND child = GetWindow(m_hWnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         InvalidateRect(child, nullptr, TRUE);
+}
+
+// An empty picker may collect digits unseen, and check itself for them when it loses the focus.
+void MyDateTimeCtrl::OnChar(UINT character, LPARAM) {
+    const bool digit = character >= L'0' && character <= L'9';
+    if (!digit || HasValue()) Default();
+}
+
+// The click that closes the calendar may leave the focus on it, hidden, where no key reaches the dialog.
+void MyDateTimeCtrl::OnLButtonDown() {
+    Default();
+    const HWND calendar = DateTime_GetMonthCal(m_hWnd);
+    if (calendar && GetFocus() == calendar && !IsWindowVisible(calendar)) SetFocus(m_hWnd);
 }
 
 void MyDateTimeCtrl::OnDropDown(NMHDR*, LRESULT* result) {

@@ -12,6 +12,8 @@ protected:
 
 private:
     void OnPaint();
+    void OnChar(UINT character, LPARAM flags);
+    void OnLButtonDown();
     void OnDropDown(NMHDR* header, LRESULT* result);
 };
 

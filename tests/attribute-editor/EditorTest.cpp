@@ -161,6 +161,23 @@ TEST_CASE_FIXTURE(
           HTCAPTION);
 }
 
+TEST_CASE_FIXTURE(Desk, "Esc still cancels after the calendar was closed with its arrow") {
+    Editor editor(library, {AddFile(L"a")});
+    const HWND picker = editor.Control(IDC_DATE);
+    RECT client{};
+    GetClientRect(picker, &client);
+    for (const bool opens : {true, false, true, false}) {
+        editor.Act([&] {
+            SetActiveWindow(editor.Window());  // as a real click does first
+            for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+                SendMessageW(picker, message, 0, MAKELPARAM(client.right - 5, 5));
+        });
+        CHECK((IsWindowVisible(DateTime_GetMonthCal(picker)) != FALSE) == opens);
+    }
+    editor.Press(VK_ESCAPE);
+    CHECK(editor.Result() == IDCANCEL);
+}
+
 TEST_CASE("the history field shows a whole line, and takes a longer one") {
     for (const char* setting : {"[Language]\r\nLanguage=English\r\n", kJapaneseSetting}) {
         CAPTURE(std::string(setting));

@@ -87,6 +87,26 @@ TEST_CASE_FIXTURE(Desk, "Enter takes over a digit that a picker still keeps to i
     }
 }
 
+TEST_CASE_FIXTURE(Desk, "a digit typed into an empty picker changes no item") {
+    for (const int picker : {IDC_DATE, IDC_TIME}) {
+        for (const bool byEnter : {true, false}) {
+            INFO("picker ", picker, ", by Enter: ", byEnter);
+            const TempFolder folder;
+            const Texts items{folder.AddFile(L"a"), folder.AddFile(L"b")};
+            Editor editor(library, items);
+            editor.Act([&] { SetFocus(editor.Control(picker)); });
+            editor.Press(VK_RIGHT);  // to the month or the hour
+            editor.Press('7');
+            if (byEnter)
+                editor.Press(VK_RETURN);
+            else
+                editor.Click(IDOK);
+            CHECK(editor.Result() == IDOK);
+            for (const std::wstring& item : items) CHECK(LastWrite(item) == kOldStamp);
+        }
+    }
+}
+
 TEST_CASE_FIXTURE(Desk, "a time that the clocks skip moves forward, whether entered or kept") {
     const std::pair<std::wstring, std::string> cases[] = {
         {L"2024/03/10 01:59:59", "2024-03-10 06:59:59"}, {L"2024/03/10 02:00:00", "2024-03-10 07:00:00"},
